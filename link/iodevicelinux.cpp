@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "iodevicelinux.h"
 
 #include "serialdiagnostics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clicommands.h"
 
 #include <QCoreApplication>
