@@ -22,6 +22,7 @@ QString usageText()
         "      meter version and whether it is supported (2.1 or later). With -o,\n"
         "      also write the records to an archive with empty header texts.\n"
         "  receive PORT [--batches N] [--timeout S] [--json] [-o OUT.mrf] [--reopen]\n"
+        "          [--database URL|FILE]"
         "      Download from a serial port without a window, exactly as the app\n"
         "      does, and print each batch as it completes: a summary line, or with\n"
         "      --json one object per line as for decode. With -o, append every\n"
@@ -30,6 +31,13 @@ QString usageText()
         "      batches or S seconds; without either it runs until interrupted.\n"
         "      With --reopen, a port that fails (an adapter pulled out) is opened\n"
         "      again under the same name as soon as it is back.\n"
+        "      With --database, keep every batch in that records store as it\n"
+        "      arrives, as the window does.\n"
+        "  history [--database URL|FILE] [--search TEXT] [--since DATE] [--json|--csv]\n"
+        "      Print the records kept in the records store, oldest first, with\n"
+        "      their header texts, as dump does: those whose header texts or\n"
+        "      record number contain TEXT (any letter case), received on or\n"
+        "      after DATE (yyyy-mm-dd, or yyyy-mm-ddThh:mm:ss).\n"
         "\n"
         "Output:\n"
         "  --json   (default) one object {\"records\":[...]}; decode adds\n"
@@ -41,6 +49,11 @@ QString usageText()
         "  --csv    a header line, then one row per fiber, record number first;\n"
         "           decode writes the meter version to standard error.\n"
         "\n"
+        "Records store: URL is postgresql://user:password@host:port/dbname, FILE an\n"
+        "  SQLite file. Without --database: the environment variable\n"
+        "  LUMETRA_DATABASE, else the window's setting, else records.sqlite in\n"
+        "  the user's data folder.\n"
+        "\n"
         "Exit status: 0 done, 2 bad usage or bad input (one line on standard error).\n");
 }
 
@@ -48,6 +61,9 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     useBinaryStandardOutput();
+    // The window's names: both find the same records store.
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavolin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
     QTextStream out(stdout);
     out.setCodec("UTF-8"); // JSON and CSV are UTF-8 whatever the system's code page
     QTextStream err(stderr);
@@ -72,6 +88,8 @@ int main(int argc, char *argv[])
         return decodeCommand(arguments, out, err);
     if (command == QLatin1String("receive"))
         return receiveCommand(arguments, out, err);
+    if (command == QLatin1String("history"))
+        return historyCommand(arguments, out, err);
     err << "lumetra-cli: unknown command " << command << " (see --help)\n";
     return 2;
 }
