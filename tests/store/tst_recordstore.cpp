@@ -17,6 +17,7 @@ class TestRecordStore : public QObject
 
 private slots:
     void newerSchemaIsRefusedAndLeftAlone();
+    void serverUrls();
 };
 
 namespace {
@@ -93,6 +94,21 @@ void TestRecordStore::newerSchemaIsRefusedAndLeftAlone()
     QCOMPARE(waiting.first().headers.companyName, QStringLiteral("Later Ltd"));
     QCOMPARE(sessions.size(), 1);
     QVERIFY(sessions.first().endedAtMs > 0);
+}
+
+void TestRecordStore::serverUrls()
+{
+    // A password may hold any character, percent-encoded; the name shown never has it.
+    const StoreLocation team = StoreLocation::parse("postgresql://ana:p%40ss%3A1@db.lan:6543/team");
+    QCOMPARE(QStringList({ team.user, team.password, team.host, team.database }),
+        QStringList({ "ana", "p@ss:1", "db.lan", "team" }));
+    QCOMPARE(team.port, 6543);
+    QCOMPARE(team.displayName(), QStringLiteral("postgresql://ana@db.lan:6543/team"));
+    const StoreLocation socket = StoreLocation::parse("postgres://ana@%2Frun%2Fpg/team");
+    QCOMPARE(socket.host, QStringLiteral("/run/pg"));
+    QCOMPARE(socket.port, 5432);
+    QCOMPARE(StoreLocation::parse("postgresql://db.lan:http/team").error,
+        QStringLiteral("http is not a port number"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordStore)
