@@ -31,6 +31,10 @@ Environment:
   LUMETRA_PORTS  Paths, separated by colons, that the port list offers after
                  the serial ports the system knows (for example the meter
                  emulator's pseudo-terminal).
+  LUMETRA_DATABASE
+                 The records store, instead of the default one and of the
+                 setting store/database: an SQLite file, or a PostgreSQL
+                 database as postgresql://user:password@host:port/dbname.
 
 Files:
   ./records, ./reports, ./data
@@ -38,6 +42,9 @@ Files:
                  Lumetra is started in; created when missing.
   ~/.config/Tavolin/Lumetra.conf
                  The header texts Lumetra remembers.
+  ~/.local/share/Tavolin/Lumetra/records.sqlite
+                 The records store: every record received or opened, with its
+                 header texts, for the history and for recovery after a crash.
 )";
 
 // Answered before the application object exists: these need no display.
@@ -63,6 +70,9 @@ int main(int argc, char *argv[])
     if (answeredCommandLine(argc, argv))
         return 0;
     registerLumetraImages();
+    // The records store's folder is named after these, for lumetra-cli too.
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavolin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
 
     std::unique_ptr<QApplication> app;
     if (screenMeasurementNeedsApplication)

@@ -26,6 +26,7 @@ QString usageText()
         "      meter version and whether it is supported (2.1 or later). With -o,\n"
         "      also write the records to an archive with empty header texts.\n"
         "  receive PORT [--batches N] [--timeout S] [--json] [-o OUT.mrf] [--reopen]\n"
+        "          [--database URL|FILE]\n"
         "      Download from a serial port without a window, exactly as the app\n"
         "      does, and print each batch as it completes: a summary line, or with\n"
         "      --json one object per line as for decode. With -o, append every\n"
@@ -34,12 +35,19 @@ QString usageText()
         "      batches or S seconds; without either it runs until interrupted.\n"
         "      With --reopen, a port that fails (an adapter pulled out) is opened\n"
         "      again under the same name as soon as it is back.\n"
+        "      With --database, keep every batch in that records store as it\n"
+        "      arrives, as the window does.\n"
         "  report FILE.mrf [-o OUT.pdf]\n"
         "      Write the certification report of an archive as a PDF: a summary\n"
         "      with the overall verdict and a row per record, then every record\n"
         "      with its header texts, fiber table, margins and loss chart. OUT.pdf\n"
         "      is FILE.pdf beside the archive unless given. A4, or US Letter where\n"
         "      the system locale uses it. Needs no display.\n"
+        "  history [--database URL|FILE] [--search TEXT] [--since DATE] [--json|--csv]\n"
+        "      Print the records kept in the records store, oldest first, with\n"
+        "      their header texts, as dump does: those whose header texts or\n"
+        "      record number contain TEXT (any letter case), received on or\n"
+        "      after DATE (yyyy-mm-dd, or yyyy-mm-ddThh:mm:ss).\n"
         "\n"
         "Output:\n"
         "  --json   (default) one object {\"records\":[...]}; decode adds\n"
@@ -52,6 +60,11 @@ QString usageText()
         "           the header texts last; decode writes the meter version to\n"
         "           standard error. dump --csv -o OUT.csv writes the file the\n"
         "           window's Export CSV writes (UTF-8 with a byte-order mark).\n"
+        "\n"
+        "Records store: URL is postgresql://user:password@host:port/dbname, FILE an\n"
+        "  SQLite file. Without --database: the environment variable\n"
+        "  LUMETRA_DATABASE, else the window's setting, else records.sqlite in\n"
+        "  the user's data folder.\n"
         "\n"
         "Exit status: 0 done, 2 bad usage or bad input (one line on standard error).\n");
 }
@@ -67,6 +80,9 @@ int main(int argc, char *argv[])
         : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication &app = *application;
     useBinaryStandardOutput();
+    // The window's names: both find the same records store.
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavolin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
     QTextStream out(stdout);
     out.setCodec("UTF-8"); // JSON and CSV are UTF-8 whatever the system's code page
     QTextStream err(stderr);
@@ -93,6 +109,8 @@ int main(int argc, char *argv[])
         return receiveCommand(arguments, out, err);
     if (command == QLatin1String("report"))
         return reportCommand(arguments, out, err);
+    if (command == QLatin1String("history"))
+        return historyCommand(arguments, out, err);
     err << "lumetra-cli: unknown command " << command << " (see --help)\n";
     return 2;
 }
