@@ -34,7 +34,8 @@ Environment:
   LUMETRA_DATABASE
                  The records store, instead of the default one and of the
                  setting store/database: an SQLite file, or a PostgreSQL
-                 database as postgresql://user:password@host:port/dbname.
+                 database as postgresql://user@host:port/dbname, its
+                 password in ~/.pgpass or PGPASSWORD, never in the address.
 
 Files:
   ./records, ./reports, ./data

@@ -5,11 +5,13 @@
 #include "recordstore.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <limits>
@@ -117,6 +119,7 @@ private slots:
     void badInput();
     void help();
     void historyOnlyReads();
+    void passwordsAppearNowhere();
 
 private:
     QTemporaryDir dir;
@@ -446,6 +449,64 @@ void TestCli::historyOnlyReads()
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains("not a Lumetra records store"), run.err.constData());
     QCOMPARE(digestOf(foreign), before);
+}
+
+void TestCli::passwordsAppearNowhere()
+{
+    // Addresses as they get mistyped, each with the password Xyzzy (or a
+    // piece of it around a character that should have been encoded).
+    const QStringList addresses = { "postgressql://ann:Xyzzy@db.example/records",
+        "mysql://ann:Xyzzy@db.example/records", "postgresql:/ann:Xyzzy@db.example/records",
+        "postgres:ann:Xyzzy@db.example/records", "postgresql//ann:Xyzzy@db.example/records",
+        "ann:Xyzzy@db.example/records", "postgresql://ann:Xy/zzy@db.example/records",
+        "postgresql://ann:Xy?zzy@db.example/records", "postgresql://ann:Xy#zzy@db.example/x",
+        "postgresql://ann:Xyzzy/records", "postgresql://ann:Xyzzy@127.0.0.1:1/records" };
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    const auto run = [&](const QStringList &arguments, const QString &database) {
+        QProcess process;
+        process.setWorkingDirectory(home.path());
+        QProcessEnvironment withDatabase = environment;
+        if (!database.isEmpty())
+            withDatabase.insert(QStringLiteral("LUMETRA_DATABASE"), database);
+        process.setProcessEnvironment(withDatabase);
+        process.start(QStringLiteral(LUMETRA_CLI), arguments);
+        CliRun result;
+        if (process.waitForFinished(30000))
+            result = { process.exitCode(), process.readAllStandardOutput(),
+                process.readAllStandardError() };
+        return result;
+    };
+    for (const QString &address : addresses) {
+        for (const CliRun &result :
+            { run({ "history", "--database", address }, QString()),
+                run({ "history" }, address),
+                run({ "receive", "/nonexistent/ttyX", "--timeout", "1", "--database", address },
+                    QString()) }) {
+            QCOMPARE(result.exitCode, 2);
+            QVERIFY2(!result.err.isEmpty() && !result.err.toLower().contains("zzy"),
+                qPrintable(address + QLatin1String(": ") + QString::fromUtf8(result.err)));
+        }
+    }
+    QDirIterator files(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QVERIFY2(!path.toLower().contains(QLatin1String("zzy")), qPrintable(path));
+        QFile file(path);
+        if (files.fileInfo().isFile() && file.open(QIODevice::ReadOnly))
+            QVERIFY2(!file.readAll().toLower().contains("zzy"), qPrintable(path));
+    }
+
+    // Windows paths are files, named back as typed.
+    for (const QString path : { "C:/jobs/x.sqlite", "C:\\jobs\\x.sqlite" }) {
+        const CliRun result = run({ "history", "--database", path }, QString());
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY2(QString::fromUtf8(result.err).contains(path), result.err.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -70,10 +70,11 @@ QString usageText()
         "           the file the window's Export CSV writes (UTF-8 with a\n"
         "           byte-order mark). dump -o never writes over a record archive.\n"
         "\n"
-        "Records store: URL is postgresql://user:password@host:port/dbname, FILE an\n"
+        "Records store: URL is postgresql://user@host:port/dbname, FILE an\n"
         "  SQLite file. Without --database: the environment variable\n"
         "  LUMETRA_DATABASE, else the window's setting, else records.sqlite in\n"
-        "  the user's data folder.\n"
+        "  the user's data folder. Keep the password in ~/.pgpass or PGPASSWORD:\n"
+        "  one on the command line is visible to other users of the machine.\n"
         "\n"
         "Exit status: 0 done, 2 bad usage or bad input (one line on standard error).\n");
 }
