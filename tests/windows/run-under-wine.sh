@@ -9,14 +9,18 @@
 # must hold the same records and header texts. The installer registers .mrf;
 # the installed window started in its installation folder lists an archive
 # given to it, takes a second start's archive, and saves into the user's
-# Documents, never under Program Files. Then lumetra-cli.exe must print what
+# Documents, never under Program Files. At 150 % on a 1920 x 1080 screen the
+# installed window is whole and on the screen. Then lumetra-cli.exe must print what
 # the Linux lumetra-cli prints, byte for byte, and the uninstaller takes .mrf
-# back.
+# back. The Windows and Linux programs share a team store on a PostgreSQL
+# server of the run's own over TLS (with-postgres.sh --tls), and each sees
+# what the other stored, also after the server hung.
 #   run-under-wine.sh WINDOWS_BUILD LINUX_BUILD
 set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+[ -n "${LUMETRA_TEST_TLS_PORT:-}" ] || exec "$source_dir/tests/store/with-postgres.sh" --tls "$0" "$@"
 windows_build=$(cd "$1" && pwd)
 linux_build=$(cd "$2" && pwd)
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows_build/CMakeCache.txt")
 installer=$windows_build/Lumetra-$version-win64-setup.exe
 cli=$linux_build/tools/cli/lumetra-cli
@@ -43,7 +47,9 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}
 export XDG_CACHE_HOME=$cache HOME=$work/home
 mkdir -p "$HOME/Documents"
 pids=()
+server_frozen=false
 cleanup() {
+    $server_frozen && thaw_server
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     WINEPREFIX=$work/prefix "$wineserver" -k 2>/dev/null || true
     wait 2>/dev/null || true
@@ -192,6 +198,16 @@ session() {
     xdotool key x
     wait_for 30 eval '! kill -0 $app 2>/dev/null' || fail "$name: the window did not close"
 }
+password_of() { sed -n 's|^postgresql://[^:]*:\([^@]*\)@.*|\1|p' <<<"$1"; }
+# The server's processes stopped, as a server that hangs; and going again.
+freeze_server() {
+    kill -STOP "$LUMETRA_TEST_SERVER_PID" $(pgrep -P "$LUMETRA_TEST_SERVER_PID")
+    server_frozen=true
+}
+thaw_server() {
+    kill -CONT "$LUMETRA_TEST_SERVER_PID" $(pgrep -P "$LUMETRA_TEST_SERVER_PID") 2>/dev/null || true
+    server_frozen=false
+}
 path_for() {
     if [ "$1" = windows ]; then
         WINEPREFIX=$work/prefix winepath -w "$2" 2>/dev/null
@@ -239,6 +255,19 @@ wine "$installer" /S || fail "the installer failed"
 "$wineserver" -w
 folder="$WINEPREFIX/drive_c/Program Files/Lumetra"
 [ -f "$folder/lumetra.exe" ] || fail "nothing installed in $folder"
+# The team store's driver, libpq with OpenSSL and their licences, in the
+# installed folder and the zip alike.
+team_files=(sqldrivers/qsqlpsql.dll libpq.dll libssl-3-x64.dll libcrypto-3-x64.dll
+    licenses/PostgreSQL-licence.txt licenses/OpenSSL-Apache-2.0.txt licenses/SOURCES-libpq.txt)
+for file in "${team_files[@]}"; do
+    [ -s "$folder/$file" ] || fail "the installer did not install $file"
+done
+python3 - "$windows_build/Lumetra-$version-win64.zip" "${team_files[@]}" <<'EOT' || fail "the zip lacks the team store's files"
+import sys, zipfile
+names = {name.split("/", 1)[1] for name in zipfile.ZipFile(sys.argv[1]).namelist() if "/" in name}
+missing = [name for name in sys.argv[2:] if name not in names]
+sys.exit(f"missing: {missing}" if missing else 0)
+EOT
 [ -n "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Lumetra.lnk')" ] \
     || fail "no Start-menu shortcut"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lumetra' /v UninstallString \
@@ -255,7 +284,7 @@ step "installed Lumetra under wine"
 session windows windows env WINEQT_FORCE_STDERR_LOGGING=1 wine "C:\\Program Files\\Lumetra\\lumetra.exe"
 log=$work/windows/debug.txt
 tr -d '\r\0' <"$work/windows/app.log" >"$log" # Windows line ends; the port trace writes a NUL
-echo "window ${window_width}x$window_height; $(grep -m 1 'winversion' "$log"); screen $(grep -m 1 'QRect' "$log")"
+echo "window ${window_width}x$window_height; $(grep -m 1 'winversion' "$log"); screen $(grep -m 1 '^QRect' "$log")"
 [ "${window_width}x$window_height" = 820x671 ] || fail "the window is ${window_width}x$window_height, not 820x671"
 grep -q 'QRect(0,0 1280x1024)' "$log" || fail "GetDeviceCaps did not measure the 1280x1024 screen: $(cat "$log")"
 grep -Eq '^winversion =  [1-9]' "$log" || fail "no Windows version from RtlGetVersion: $(cat "$log")"
@@ -306,14 +335,20 @@ mkdir -p "$mail"
 "$sim" --records 2 --seed 32 --no-pacing -o "$mail/other.bin" 2>/dev/null
 "$cli" decode "$mail/job.bin" -o "$mail/job.mrf" >/dev/null
 "$cli" decode "$mail/other.bin" -o "$mail/other.mrf" >/dev/null
+"$cli" dump "$mail/job.mrf" --json >"$mail/job.json"
+"$cli" dump "$mail/other.mrf" --json >"$mail/other.json"
 # As the Start-menu shortcut starts it, in its installation folder; without
 # saying it comes from the desktop, so the folder alone must keep it out.
-(cd "$folder" && exec wine lumetra.exe "$(winepath -w "$mail/job.mrf")" >"$mail/first.log" 2>&1) &
+# It keeps what it opens in the team store; a window is one per store, so the
+# second start names the same.
+team_url="postgresql://lumetra:$(password_of "$LUMETRA_TEST_DATABASE")@127.0.0.1:$LUMETRA_TEST_TLS_PORT/lumetra"
+(cd "$folder" && LUMETRA_DATABASE=$team_url exec wine lumetra.exe "$(winepath -w "$mail/job.mrf")" \
+    >"$mail/first.log" 2>&1) &
 first=$!
 pids+=("$first")
 wait_for 120 has_window "Tavolin Lumetra" || fail "no window: $(tail -n 5 "$mail/first.log")"
 main=$(window_named "Tavolin Lumetra")
-(cd "$mail" && timeout 60 wine "C:\\Program Files\\Lumetra\\lumetra.exe" other.mrf \
+(cd "$mail" && LUMETRA_DATABASE=$team_url timeout 60 wine "C:\\Program Files\\Lumetra\\lumetra.exe" other.mrf \
     >"$mail/second.log" 2>&1) || fail "the second start did not hand over and end"
 kill -0 $first 2>/dev/null || fail "the first window ended"
 [ "$(window_named "Tavolin Lumetra")" = "$main" ] || fail "the second start opened a window"
@@ -342,6 +377,66 @@ xdotool windowfocus --sync "$main" key alt+f
 sleep 0.5
 xdotool key x
 wait_for 30 eval '! kill -0 $first 2>/dev/null' || fail "the window did not close"
+
+step "installed Lumetra at 150 %"
+# A laptop's screen: 1920 x 1080 at 144 dpi. Wine measures every program in
+# real pixels; Windows does so only for one that its manifest declares aware of
+# DPI, so the manifest is checked as the loader reads it.
+Xvfb -displayfd 5 -screen 0 1920x1080x24 -nolisten tcp 5>"$work/display-150" 2>>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display-150" ] && break; sleep 0.1; done
+[ -s "$work/display-150" ] || fail "the second Xvfb did not start: $(cat "$work/xvfb.log")"
+display_96=$DISPLAY
+export DISPLAY=:$(head -n 1 "$work/display-150")
+# A fresh server, so that wine measures this display and reads the new DPI.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+"$wineserver" -w 2>/dev/null || true
+scaled=$work/scaled
+mkdir -p "$scaled"
+"$sim" --records 5 --seed 2026 --no-pacing -o "$scaled/job.bin" 2>/dev/null
+"$cli" decode "$scaled/job.bin" -o "$scaled/job.mrf" >/dev/null
+(cd "$scaled" && exec env WINEQT_FORCE_STDERR_LOGGING=1 \
+    wine "C:\\Program Files\\Lumetra\\lumetra.exe" "$(winepath -w "$scaled/job.mrf")" \
+    >"$scaled/app.log" 2>&1) &
+app=$!
+pids+=($app)
+wait_for 120 has_window "Tavolin Lumetra" || fail "no window at 150 %: $(tail -n 5 "$scaled/app.log")"
+main=$(window_named "Tavolin Lumetra")
+sleep 2
+read -r x y w h < <(geometry_of "$main")
+echo "window at 150 %: ${w}x$h at $x,$y; $(tr -d '\r' <"$scaled/app.log" | grep -m 1 '^Display')"
+[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1920 ] && [ $((y + h)) -le 1080 ] \
+    || fail "the window at 150 % is not on the 1920x1080 screen: ${w}x$h at $x,$y"
+# 1.5 times 820 x 671 or taller: the room the panel, the report and the bars
+# need, with no scroll bar in the window.
+[ "$w" -eq 1230 ] && [ "$h" -ge 1006 ] || fail "the window at 150 % is ${w}x$h, not 1.5 times 820x671"
+tr -d '\r' <"$scaled/app.log" | grep -q 'DPI awareness .*declared "PerMonitorV2, PerMonitor"' \
+    || fail "the manifest declares no per-monitor DPI awareness: $(tr -d '\r' <"$scaled/app.log" | grep '^Display')"
+# Every fiber of the record shown, down to the twelfth, with its PASS (blue) or
+# FAIL (red) visible: one band of that ink per row in the window's right half.
+import -window "$main" "$scaled/window.png"
+convert "$scaled/window.png" -crop "$((w / 2))x$h+$((w / 2))+0" +repage \
+    -fill black -opaque white -fuzz 8% -fill white -opaque '#0000ff' -opaque '#ff0000' -fuzz 0 \
+    -fill black +opaque white -colorspace gray -scale "1x$h!" -threshold 0 -depth 8 txt:- \
+    | awk -F'[ ,:]+' 'NR > 1 { ink = ($0 ~ /#FFFFFF/); if (ink && !before) bands++; before = ink }
+        END { print bands + 0 }' >"$scaled/bands"
+dump=$("$cli" dump "$scaled/job.mrf" --json)
+verdicts=$(grep -o '"verdictText":"\(PASS\|FAIL\)"' <<<"${dump##*\"recordNumber\"}" | wc -l)
+[ "$(cat "$scaled/bands")" -eq "$verdicts" ] \
+    || fail "at 150 % $(cat "$scaled/bands") of the $verdicts verdicts of the record shown are visible: $scaled/window.png"
+echo "at 150 %: all $verdicts verdicts of the record shown visible"
+xdotool windowfocus --sync "$main" key alt+f
+sleep 0.5
+xdotool key x
+wait_for 30 eval '! kill -0 $app 2>/dev/null' || fail "the window at 150 % did not close"
+# Back to the 96-dpi display, for what follows.
+export DISPLAY=$display_96
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+"$wineserver" -w 2>/dev/null || true
 
 step "lumetra-cli.exe against lumetra-cli"
 "$sim" --records 64 --seed 7 --no-pacing -o "$work/capture.bin" 2>/dev/null
@@ -389,6 +484,125 @@ for text in Abnahmebericht Gesamtergebnis Prüfgerät "Seite 1 von"; do
     grep -q "$text" <<<"$german_text" || fail "the German report from lumetra-cli.exe lacks \"$text\""
 done
 echo "lumetra-cli report in German: $(pdfinfo "$work/bericht.pdf" | awk '/^Pages:/ { print $2 }') pages"
+
+step "the team store over TLS, Windows and Linux"
+# The server refuses connections without TLS. Linux and Windows programs store
+# into it, and each lists what the other stored.
+team=$work/team
+mkdir -p "$team"
+# COM6 for lumetra-cli.exe, added now: the window takes the last port listed.
+wine reg add 'HKLM\Software\Wine\Ports' /v COM6 /d "$team/port" /f >/dev/null 2>&1
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
+wait_for 30 eval "grep -q COM6 <<<\"\$(wine reg query 'HKLM\\HARDWARE\\DEVICEMAP\\SERIALCOMM' 2>/dev/null)\"" \
+    || fail "wine does not list COM6"
+password=$(password_of "$LUMETRA_TEST_DATABASE")
+ca=$(winepath -w "$LUMETRA_TEST_TLS_CA")
+for seed in 41 42 43 44; do
+    "$sim" --records 3 --seed $seed --no-pacing -o "$team/$seed.bin" 2>/dev/null
+    "$cli" decode "$team/$seed.bin" --json >"$team/$seed.json"
+done
+# team_port FILE [EMULATOR OPTIONS...]: FILE's bytes to whoever opens $team/port (COM6).
+team_port() {
+    rm -f "$team/port"
+    "$sim" --raw "$1" --no-trailer --pty --link "$team/port" --wait-open --no-pacing --linger 60 \
+        "${@:2}" >/dev/null 2>>"$team/sim.log" &
+    pids+=($!)
+    wait_for 10 test -e "$team/port" || fail "the meter emulator on COM6 did not start"
+}
+# holds_each JSON EXPECTED...: the history JSON lists every record of the
+# EXPECTED exports and archives exactly once, and nothing else.
+holds_each() {
+    python3 - "$@" <<'EOT'
+import json, sys
+def records(path):
+    rows = json.load(open(path, encoding="utf-8"))["records"]
+    for row in rows:
+        row.pop("headers", None)
+    return [json.dumps(row, sort_keys=True) for row in rows]
+listed = records(sys.argv[1])
+expected = [row for path in sys.argv[2:] for row in records(path)]
+if sorted(listed) != sorted(expected) or len(set(expected)) != len(expected):
+    sys.exit(f"{len(listed)} records listed, {len(expected)} expected")
+EOT
+}
+
+team_port "$team/41.bin"
+"$cli" receive "$team/port" --batches 1 --timeout 60 \
+    --database "postgresql://lumetra:$password@127.0.0.1:$LUMETRA_TEST_TLS_PORT/lumetra?sslmode=require" \
+    >/dev/null 2>"$team/linux-receive.err" \
+    || fail "Linux receive into the team store failed: $(cat "$team/linux-receive.err")"
+"$cli" history --database "$LUMETRA_TEST_DATABASE" >"$team/linux-history.json"
+(cd "$team" && wine "$windows_cli" history --database "$team_url?sslmode=require" \
+    >windows-history.json 2>windows-history.err) \
+    || fail "lumetra-cli.exe history of the team store failed: $(cat "$team/windows-history.err")"
+cmp -s "$team/linux-history.json" "$team/windows-history.json" \
+    || fail "lumetra-cli.exe history differs: diff $team/linux-history.json $team/windows-history.json"
+holds_each "$team/windows-history.json" "$team/41.json" "$mail/job.json" "$mail/other.json" \
+    || fail "lumetra-cli.exe history does not list the window's and Linux's records"
+echo "lumetra-cli.exe history over TLS: the window's and Linux's records, as Linux lists them"
+
+# refused WHAT TEXT URL: lumetra-cli.exe history refused with TEXT, exit code 2.
+refused() {
+    local status=0
+    (cd "$team" && wine "$windows_cli" history --database "$3" >/dev/null 2>refused.err) || status=$?
+    local message
+    message=$(tr -d '\r' <"$team/refused.err")
+    [ $status -eq 2 ] || fail "$1: lumetra-cli.exe exited $status: $message"
+    grep -qF "$2" <<<"$message" || fail "$1: not \"$2\": $message"
+    echo "$1: $message"
+}
+refused "without TLS" "no encryption" "$team_url?sslmode=disable"
+refused "verify-full, a certificate of another name" 'does not match host name "127.0.0.1"' \
+    "$team_url?sslmode=verify-full&sslrootcert=$ca"
+verified=$team/verified.json
+wine "$windows_cli" history --database "postgresql://lumetra:$password@lumetra-test-server:$LUMETRA_TEST_TLS_PORT/lumetra?hostaddr=127.0.0.1&sslmode=verify-full&sslrootcert=$ca" \
+    >"$verified" 2>"$team/verified.err" || fail "verify-full of the server's own name: $(cat "$team/verified.err")"
+cmp -s "$verified" "$team/linux-history.json" || fail "verify-full lists other records: $verified"
+
+# lumetra-cli.exe receives through COM6 without sslmode (prefer, so TLS here).
+# The first export is stored; then the server hangs, and the second waits on
+# this PC while receive goes on and ends within the bound.
+cat "$team/42.bin" "$team/43.bin" >"$team/two.bin"
+team_port "$team/two.bin" --pause-at "$(stat -c %s "$team/42.bin"):12000"
+(cd "$team" && exec wine "$windows_cli" receive COM6 --batches 2 --timeout 60 --database "$team_url" \
+    >hung.out 2>hung.err) &
+receiver=$!
+pids+=($receiver)
+wait_for 60 eval '[ "$("$cli" history --database "$LUMETRA_TEST_DATABASE" | grep -o "\"recordNumber\"" | wc -l)" -ge 11 ]' \
+    || fail "lumetra-cli.exe receive stored nothing: $(cat "$team/hung.err")"
+freeze_server
+frozen_at=$SECONDS
+status=0
+wait_for 60 eval '! kill -0 $receiver 2>/dev/null' || fail "lumetra-cli.exe receive hangs with the server"
+wait $receiver || status=$?
+took=$((SECONDS - frozen_at))
+thaw_server
+tr -d '\r' <"$team/hung.err" >"$team/hung.txt"
+[ $status -eq 0 ] || fail "lumetra-cli.exe receive exited $status: $(cat "$team/hung.txt")"
+grep -q "^batch 2: 3 records" "$team/hung.out" || fail "the second export was not received: $(cat "$team/hung.out")"
+grep -q "records are not being kept: the PostgreSQL server stopped answering" "$team/hung.txt" \
+    || fail "no word of the server that stopped answering: $(cat "$team/hung.txt")"
+# Under 12 s for the second export to come, then the bound of a few seconds.
+[ $took -lt 30 ] || fail "lumetra-cli.exe receive ended $took s after the server hung"
+waiting=$(find "$WINEPREFIX/drive_c/users" -name 'postgresql-*.pending' | head -n 1)
+[ -n "$waiting" ] || fail "the records received while the server hung wait nowhere"
+echo "server hung: lumetra-cli.exe receive ended $took s later, the records waiting in $(basename "$waiting")"
+
+# The next start writes what waited, then what it receives; Linux lists each record once.
+team_port "$team/44.bin"
+(cd "$team" && wine "$windows_cli" receive COM6 --batches 1 --timeout 60 --database "$team_url" \
+    >next.out 2>next.err) || fail "lumetra-cli.exe receive after the hang failed: $(cat "$team/next.err")"
+"$cli" history --database "$LUMETRA_TEST_DATABASE" >"$team/all.json"
+holds_each "$team/all.json" "$team/41.json" "$team/42.json" "$team/43.json" "$team/44.json" \
+    "$mail/job.json" "$mail/other.json" || fail "Linux does not list every record once: $team/all.json"
+echo "Linux lists the $(grep -o '"recordNumber"' "$team/all.json" | wc -l) records of both, each once"
+# No password in any message or file of the Windows side.
+for file in "$team"/*.err "$mail"/*.log; do
+    ! grep -qF "$password" "$file" || fail "the password is in $file"
+done
+leaked=$(grep -rlF --binary-files=text "$password" "$WINEPREFIX"/*.reg "$WINEPREFIX/drive_c/users" || true)
+[ -z "$leaked" ] || fail "the password is written in $leaked"
 
 step "uninstall"
 wine "$folder/Uninstall.exe" /S '_?=C:\Program Files\Lumetra' || fail "the uninstaller failed"
